@@ -38,13 +38,18 @@ Key Display::get_key() {
 }
 
 void Display::show() {
+  if (shown_ == screen_) return;
+  shown_ = screen_;
   surface_.show(screen_);
   frame_due_ = surface_.now() + FRAME_TIME;
 }
 
 bool Display::wait_once(std::chrono::milliseconds timeout) {
   const Surface::Event event = surface_.wait(timeout);
-  if (event == Surface::Event::NEEDS_REDRAW) show();
+  if (event == Surface::Event::NEEDS_REDRAW) {
+    shown_.reset();
+    show();
+  }
   return event == Surface::Event::KEY;
 }
 

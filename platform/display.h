@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -39,6 +40,7 @@ class Display {
 
   Surface& surface_;
   Screen screen_;
+  std::optional<Screen> shown_;
   bool picture_unanswered_ = false;  // a picture has begun and no key has been read since
   Surface::Time row_due_;
   Surface::Time frame_due_;

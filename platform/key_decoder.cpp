@@ -25,6 +25,14 @@ struct Scanner {
     return true;
   }
   bool accept(int byte) { return accept(byte, byte); }
+  bool accept_one_of(std::string_view set) {
+    return std::ranges::any_of(set, [this](char byte) { return accept(byte); });
+  }
+  bool accept_run(int lowest, int highest) {
+    const std::size_t start = position;
+    while (accept(lowest, highest)) continue;
+    return position > start;
+  }
   unsigned char accepted() const { return static_cast<unsigned char>(bytes[position - 1]); }
 };
 
@@ -38,8 +46,9 @@ bool accept_multibyte(Scanner& scanner) {
 
 // What follows ESC [ or ESC O: parameters, then one final character.
 Key scan_control_sequence(Scanner& scanner) {
-  bool has_parameters = false;
-  while (scanner.accept(' ', '?')) has_parameters = true;
+  const bool has_number = scanner.accept_run('0', '9');
+  if (has_number && scanner.accept('$')) return KEY_OTHER;  // how some terminals say Shift
+  const bool has_parameters = scanner.accept_run(' ', '?') || has_number;
   if (!scanner.accept('@', '~') || has_parameters) return KEY_OTHER;
   switch (scanner.accepted()) {
     case 'A':
@@ -58,18 +67,18 @@ Key scan_control_sequence(Scanner& scanner) {
   }
 }
 
-// What follows ESC ] or ESC P: a terminal's report, up to its terminator. Where there is no
+// What follows ESC ] and its like: a terminal's report, up to its terminator. Where there is no
 // terminator, the two bytes were a key pressed with Alt and the rest are keys of their own.
 void skip_control_string(Scanner& scanner) {
   const std::size_t start = scanner.position;
-  while (scanner.accept(' ', '~')) continue;
+  scanner.accept_run(' ', '~');
   const bool terminated = scanner.accept('\a') || (scanner.accept('\033') && scanner.accept('\\'));
   if (!terminated) scanner.position = start;
 }
 
 Key scan_after_escape(Scanner& scanner) {
-  if (scanner.accept('[') || scanner.accept('O')) return scan_control_sequence(scanner);
-  if (scanner.accept(']') || scanner.accept('P')) {
+  if (scanner.accept_one_of("[O")) return scan_control_sequence(scanner);
+  if (scanner.accept_one_of("]PX^_")) {
     skip_control_string(scanner);
     return KEY_OTHER;
   }

@@ -1,5 +1,6 @@
 #include "platform/standard_console.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,10 @@ constexpr int NO_SCREEN = -1;
 // With the listing redirected, the screen is that of the keyboard.
 int find_screen() {
   if (isatty(STDOUT_FILENO) != 0) return STDOUT_FILENO;
+  const char* keyboard = ttyname(STDIN_FILENO);
+  if (keyboard != nullptr && (fcntl(STDIN_FILENO, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+    return open(keyboard, O_WRONLY | O_NOCTTY);
+  }
   return isatty(STDIN_FILENO) != 0 ? STDIN_FILENO : NO_SCREEN;
 }
 
@@ -41,9 +46,9 @@ class StandardConsole final : public Console {
     keyboard_.set_mode(InputMode::LINES);
     send();
     if (!terminal_shows_lines_) return keyboard_.get_char();
-    set_line_used(true);
+    Terminal::set_farewell(screen_line_end_);  // half a line may be typed when a signal comes
     const std::optional<char> character = keyboard_.get_char();
-    set_line_used(character != '\n');
+    set_line_used(character ? character != '\n' : line_used_);
     return character;
   }
 
@@ -81,7 +86,7 @@ class StandardConsole final : public Console {
   void send() {
     if (gathered_.empty()) return;
     const bool on_screen = screen_fd_ == STDOUT_FILENO;
-    if (on_screen) terminal_.set_farewell(screen_line_end_);  // a signal may stop it anywhere
+    if (on_screen) Terminal::set_farewell(screen_line_end_);  // a signal may stop it anywhere
     write_output(gathered_);
     if (on_screen) note_shown(gathered_);
     gathered_.clear();
@@ -94,7 +99,7 @@ class StandardConsole final : public Console {
 
   void set_line_used(bool used) {
     line_used_ = used;
-    terminal_.set_farewell(used ? screen_line_end_ : "");
+    Terminal::set_farewell(used ? screen_line_end_ : "");
   }
 
   const int screen_fd_ = find_screen();

@@ -26,10 +26,10 @@ class Terminal {
   int set_input_mode(InputMode mode);
 
   // The few bytes that, as things stand, make the screen fit for the shell.
-  void set_farewell(std::string_view farewell);
+  static void set_farewell(std::string_view farewell);
 
   // Whether the screen was resized or lent to the shell since the last call.
-  bool was_disturbed();
+  static bool was_disturbed();
 
  private:
   InputMode mode_ = InputMode::AS_FOUND;

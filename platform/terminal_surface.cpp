@@ -27,12 +27,12 @@ class TerminalSurface final : public Surface {
   void show(const Screen& screen) override {
     const std::string bytes = view_.update(screen, terminal_size());
     if (bytes.empty()) return;
-    terminal_.set_farewell(TerminalView::restore() + (watched_ ? view_.move_below() : ""));
+    Terminal::set_farewell(TerminalView::restore() + (watched_ ? view_.move_below() : ""));
     write_output(bytes);
   }
 
   Event wait(std::chrono::milliseconds timeout) override {
-    if (terminal_.was_disturbed()) {
+    if (Terminal::was_disturbed()) {
       view_.forget();
       return Event::NEEDS_REDRAW;
     }

@@ -88,8 +88,6 @@ class Window final : public Surface {
   bool usable() const { return SDL_GetWindowSurface(window_) != nullptr; }
 
   void show(const Screen& screen) override {
-    if (!needs_redraw_ && screen == shown_) return;
-    shown_ = screen;
     needs_redraw_ = false;
     paint(rasterise(screen));
   }
@@ -136,7 +134,6 @@ class Window final : public Surface {
 
   SDL_Window* window_;
   WindowKeys keys_;
-  Screen shown_;
   bool needs_redraw_ = true;
 };
 

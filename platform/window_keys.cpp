@@ -23,8 +23,8 @@ SDL_Keycode meaning_of(const SDL_Keysym& press) {
       return SDLK_RIGHT;
     case SDLK_KP_2:
       return SDLK_DOWN;
-    default:
-      return press.sym;
+    default:  // nothing tells the other editing keys apart
+      return press.sym >= SDLK_KP_1 && press.sym <= SDLK_KP_PERIOD ? SDLK_HOME : press.sym;
   }
 }
 
