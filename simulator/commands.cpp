@@ -1,6 +1,5 @@
 #include "simulator/commands.h"
 
-#include <algorithm>
 #include <array>
 
 #include "simulator/line.h"
@@ -55,11 +54,12 @@ bool is_among(const SimulatorParams& params, Programs programs) {
 }  // namespace
 
 void run_command(Simulator& sim, Key key) {
-  const auto command = std::ranges::find(COMMANDS, key, &Command::key);
-  if (command == COMMANDS.end() || !is_among(sim.params, command->programs)) return;
-  if (command->numbers == BLANK) blank_number_fields(sim);
-  command->run(sim);
-  if (command->target == LINE) show_line(sim);
+  for (const Command& command : COMMANDS) {
+    if (command.key != key || !is_among(sim.params, command.programs)) continue;
+    if (command.numbers == BLANK) blank_number_fields(sim);
+    command.run(sim);
+    if (command.target == LINE) show_line(sim);
+  }
 }
 
 }  // namespace trelvane::simulator

@@ -10,8 +10,10 @@ namespace {
 // Both a sum code and a shown digit are numbers whose first base-k digit is the least significant.
 int pack(std::span<const char> digits, int states) {
   int number = 0;
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    number = number * states + value_of(*digit);
+  int weight = 1;
+  for (const char digit : digits) {
+    number += value_of(digit) * weight;
+    weight *= states;
   }
   return number;
 }
