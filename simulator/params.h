@@ -39,7 +39,7 @@ struct SimulatorParams {
   std::string_view insert_help_line;
   std::string_view more_prompt = "More?";
   std::string_view graph_label = "Rule: ";
-  std::array<UnitCell, 4> unit_cells;
+  std::array<UnitCell, 4> unit_cells;  // a spare one sets cell 0 to 0
   bool has_wolfram_command = false;
 
   // "B" and "E" each set this many entries, and those of "B" lie this far apart. With three cells
@@ -78,8 +78,9 @@ consteval SimulatorParams simulator(SimulatorParams row) {
     require(std::ssize(rule) == row.rule_digit_count);
     require(rule.find_first_not_of(digits) == std::string_view::npos);
   }
-  for (const auto& [cell, value] : row.unit_cells)
+  for (const auto& [cell, value] : row.unit_cells) {
     require(cell < line_length && value < row.states);
+  }
   return row;
 }
 
