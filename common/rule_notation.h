@@ -32,6 +32,16 @@ constexpr Text make_sum_ruler(int states, int radius) {
   return ruler;
 }
 
+// A rule's number, be it a Wolfram number or a sum code, has the rule's entries as its base-k
+// digits, entry 0 least significant. `zero` is how state 0 is written: as 0 or as '0'.
+template <typename Entry>
+constexpr void entries_from_number(int number, int states, std::span<Entry> entries, Entry zero) {
+  for (Entry& entry : entries) {
+    entry = static_cast<Entry>(zero + number % states);
+    number /= states;
+  }
+}
+
 // Fills a complete rule from a totalistic one. Both are digit characters, or both numbers.
 template <typename Entry>
 constexpr void expand_sum_digits(std::span<const Entry> sum_digits, int states,

@@ -49,11 +49,8 @@ bool read_totalistic_rule(CycleFinder& finder) {
 }
 
 void read_wolfram_rule(CycleFinder& finder) {
-  int number = read_decimal([&] { return get_key_echo(finder.console); });
-  for (Cell& entry : rule_entries(finder)) {
-    entry = number % 2;
-    number /= 2;
-  }
+  const int number = read_decimal([&] { return get_key_echo(finder.console); });
+  entries_from_number(number, finder.params.states, rule_entries(finder), 0);
 }
 
 bool read_binary_rule(CycleFinder& finder) {

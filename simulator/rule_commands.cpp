@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "common/console_helpers.h"
 #include "simulator/evolution.h"
@@ -150,7 +151,8 @@ void set_entry_from_cell(Simulator& sim, Place source) {
 void set_wolfram_rule(Simulator& sim) {
   const int number = read_number(sim);
   show_wolfram_number(sim, number);
-  for (int n = 0; n < sim.params.entry_count; ++n) sim.rule_text[n] = digit_of((number >> n) & 1);
+  entries_from_number(number, sim.params.states,
+                      std::span(sim.rule_text).first(sim.params.entry_count), '0');
   show_rule_menu(sim);
 }
 

@@ -7,8 +7,8 @@
 namespace trelvane::simulator {
 namespace {
 
-// Both a sum code and a shown digit are numbers whose first base-k digit is the least significant.
-int pack(std::span<const char> digits, int states) {
+// The reverse of `entries_from_number`, for a sum code and for a shown digit.
+int number_from_entries(std::span<const char> digits, int states) {
   int number = 0;
   int weight = 1;
   for (const char digit : digits) {
@@ -16,13 +16,6 @@ int pack(std::span<const char> digits, int states) {
     weight *= states;
   }
   return number;
-}
-
-void unpack(int number, int states, std::span<char> digits) {
-  for (char& digit : digits) {
-    digit = digit_of(number % states);
-    number /= states;
-  }
 }
 
 // The entries for which the shown digit at `position` stands.
@@ -47,7 +40,8 @@ int piled_left(const SimulatorParams& params, int sum) {
 Text rule_digits(const Simulator& sim) {
   Text digits;
   for (int position = 0; position < sim.params.rule_digit_count; ++position) {
-    digits.add(RULE_DIGITS[pack(entries_of_digit(sim, position), sim.params.states)]);
+    digits.add(
+        RULE_DIGITS[number_from_entries(entries_of_digit(sim, position), sim.params.states)]);
   }
   return digits;
 }
@@ -61,7 +55,7 @@ std::optional<int> rule_digit_value(const SimulatorParams& params, Key key) {
 }
 
 void set_rule_digit(Simulator& sim, int position, int value) {
-  unpack(value, sim.params.states, entries_of_digit(sim, position));
+  entries_from_number(value, sim.params.states, entries_of_digit(sim, position), '0');
 }
 
 void load_stored_rule(Simulator& sim, int index) {
@@ -88,11 +82,13 @@ bool is_totalistic(Simulator& sim) {
 }
 
 int sum_code_from_digits(const Simulator& sim) {
-  return pack(std::span(sim.sum_digits).first(sim.params.sum_count), sim.params.states);
+  return number_from_entries(std::span(sim.sum_digits).first(sim.params.sum_count),
+                             sim.params.states);
 }
 
 void sum_digits_from_code(Simulator& sim, int code) {
-  unpack(code, sim.params.states, std::span(sim.sum_digits).first(sim.params.sum_count));
+  entries_from_number(code, sim.params.states,
+                      std::span(sim.sum_digits).first(sim.params.sum_count), '0');
 }
 
 }  // namespace trelvane::simulator
