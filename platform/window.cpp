@@ -64,28 +64,26 @@ Size opening_size() {
   return enlarge_to_fit({PIXEL_COLUMNS, PIXEL_ROWS}, room);
 }
 
+// Nothing if there can be no window, or it cannot be drawn in.
+SDL_Window* create_window(const std::string& title) {
+  // X11 takes plain pixels, which spares it the start of a 3D driver.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  const Size size = opening_size();
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE);
+  SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+  SDL_StartTextInput();
+  return SDL_GetWindowSurface(window) != nullptr ? window : nullptr;
+}
+
+// The window is left to go with the process. SDL ends a wait by sending it a message over a second
+// connection, and if the window were destroyed before that arrived, Xlib would exit with an error.
 class Window final : public Surface {
  public:
-  explicit Window(const std::string& title) {
-    // X11 takes plain pixels, which spares it the start of a 3D driver.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    const Size size = opening_size();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height, SDL_WINDOW_RESIZABLE);
-    SDL_SetWindowMinimumSize(window_, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
-    SDL_StartTextInput();
-  }
-  ~Window() override {
-    SDL_DestroyWindow(window_);
-    SDL_VideoQuit();
-    SDL_Quit();
-  }
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
-
-  bool usable() const { return SDL_GetWindowSurface(window_) != nullptr; }
+  explicit Window(SDL_Window* window) : window_(window) {}
 
   void show(const Screen& screen) override {
     needs_redraw_ = false;
@@ -143,9 +141,10 @@ std::unique_ptr<Surface> open_window(std::string_view title) {
   const Silence silence;  // the desktops' libraries complain aloud when they cannot connect
   set_hints();
   if (std::ranges::none_of(DESKTOPS, reach)) return nullptr;
-  auto window = std::make_unique<Window>(std::string(title));
-  if (!window->usable()) return nullptr;
-  return window;
+  if (SDL_Window* window = create_window(std::string(title)))
+    return std::make_unique<Window>(window);
+  SDL_VideoQuit();
+  return nullptr;
 }
 
 }  // namespace trelvane

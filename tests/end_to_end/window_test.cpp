@@ -99,7 +99,7 @@ TEST_F(Window, ClosingItEndsTheProgramEvenAmongPictures) {
   ASSERT_NO_FATAL_FAILURE(open("evolve-k3r1"));
   desktop.xdotool({"type", " D"});
   desktop.close_window();
-  EXPECT_EQ(terminal.status(), 0);
+  EXPECT_EQ(terminal.status(), 0) << terminal.received;
 }
 
 TEST_F(Window, DoesNotKeepTheProgramFromDyingByASignal) {
